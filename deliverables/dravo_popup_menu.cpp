@@ -1,0 +1,10 @@
+#include "controls/popup_menu_gui.h"
+#include "host/factory.h"
+
+namespace {
+
+[[maybe_unused]] const int32_t registrations[] = {
+    registerModuleClass(ModuleKind::GraphicsGui, u"Dravo-Popup Menu", createPopupMenuGui),
+};
+
+} // namespace
