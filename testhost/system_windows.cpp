@@ -1,0 +1,51 @@
+#include "testhost/system.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include <windows.h>
+
+namespace testhost {
+namespace {
+
+std::string withBackslashes(std::string path) {
+    std::ranges::replace(path, '/', '\\');
+    return path;
+}
+
+} // namespace
+
+void* openLibrary(const std::string& path) {
+    if (HMODULE handle = LoadLibraryA(withBackslashes(path).c_str()))
+        return handle;
+    throw std::runtime_error("Windows error " + std::to_string(GetLastError()));
+}
+
+void closeLibrary(void* handle) {
+    FreeLibrary(static_cast<HMODULE>(handle));
+}
+
+bool isLibraryLoaded(const std::string& path) {
+    return GetModuleHandleA(withBackslashes(path).c_str()) != nullptr;
+}
+
+AnyFunction findExport(void* handle, const char* name) {
+    return reinterpret_cast<AnyFunction>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+
+int32_t deliverDueTicks() {
+    int32_t ticks = 0;
+    for (MSG message; PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE); ++ticks)
+        DispatchMessageW(&message);
+    return ticks;
+}
+
+void setKeyDown(int32_t virtualKey, bool down) {
+    std::array<BYTE, 256> keys{};
+    GetKeyboardState(keys.data());
+    keys.at(virtualKey) = down ? 0x80 : 0;
+    SetKeyboardState(keys.data());
+}
+
+} // namespace testhost
