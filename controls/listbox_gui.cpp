@@ -34,7 +34,7 @@ ListboxGui::ListboxGui() {
 }
 
 void ListboxGui::onItemsChanged() {
-    updateLayout();
+    updateLayout(getRect());
     scrollRow = 0;
     dragAnchor = 0;
     scrollFraction = 0;
@@ -42,20 +42,20 @@ void ListboxGui::onItemsChanged() {
 }
 
 void ListboxGui::onRowHeightChanged() {
-    updateLayout();
+    updateLayout(getRect());
     invalidateRect();
 }
 
+// Laid out first, since the redraw that the base asks for may come at once.
 int32_t ListboxGui::arrange(const Rect* rect) {
-    ChoiceGuiBase::arrange(rect);
-    updateLayout();
-    return gmpi::resultOk;
+    updateLayout(*rect);
+    return ChoiceGuiBase::arrange(rect);
 }
 
-void ListboxGui::updateLayout() {
+void ListboxGui::updateLayout(const Rect& box) {
     itemCount = ItemListIterator(pinItems.value()).countSelectable();
     rowHeight = pinRowHeight.value();
-    visibleRows = rowHeight > 0.f ? std::max(truncated(getRect().height() / rowHeight), 0) : 0;
+    visibleRows = rowHeight > 0.f ? std::max(truncated(box.height() / rowHeight), 0) : 0;
     scrollRow = std::min(scrollRow, hiddenRows());
 }
 

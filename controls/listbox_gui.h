@@ -36,7 +36,7 @@ private:
 
     void onItemsChanged() override;
     void onRowHeightChanged();
-    void updateLayout();
+    void updateLayout(const Rect& box);
 
     float listWidth() const;
     int32_t hiddenRows() const;

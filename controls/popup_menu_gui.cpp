@@ -111,6 +111,8 @@ void PopupMenuGui::openMenu() {
 }
 
 void PopupMenuGui::onMenuClosed(int32_t result) {
+    // The host called the completion, not this object, and may let go of it on hearing the choice.
+    const auto keepAlive = Ref<gmpi::IMpUserInterface>::share(this);
     const Ref<HostMenu> menu = std::move(activeMenu);
     if (!menu || result != gmpi::resultOk)
         return;

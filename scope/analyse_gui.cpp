@@ -101,7 +101,7 @@ int32_t AnalyseGui::render(gmpi::IMpUnknown* context) {
             {plot.width, plot.height}, [&](const Canvas& target) { drawBackground(target, plot); });
         backgroundSampleRate = plot.sampleRate;
     }
-    canvas.drawBitmap(cachedBackground.get(), {0, 0, plot.width, plot.height}, getRect());
+    canvas.drawBitmap(cachedBackground.get(), {0, 0, plot.width, plot.height}, plot.bounds);
 
     if (spectrum.binCount() >= 2) {
         if (!spectrumFillPath)
@@ -132,7 +132,7 @@ void AnalyseGui::drawBackground(const Canvas& canvas, const SpectrumPlot& plot) 
 void AnalyseGui::fillGradient(const Canvas& canvas, const SpectrumPlot& plot) const {
     const std::array stops{GradientStop{0, colorFromHexText(pinBackgroundTopColor.value())},
                            GradientStop{1, colorFromHexText(pinBackgroundBottomColor.value())}};
-    canvas.fillRectangle(getRect(),
+    canvas.fillRectangle(plot.bounds,
                          canvas.createLinearGradientBrush({0, 0}, {0, plot.height}, stops));
 }
 

@@ -30,8 +30,9 @@ float Spectrum::element(int32_t index) const {
 
 SpectrumPlot::SpectrumPlot(const Rect& rect, int32_t top, int32_t bottom, bool linearAxis,
                            float rate)
-    : width(drawable(rect.width(), 0)), height(drawable(rect.height(), 0)),
-      topDb(static_cast<float>(top)),
+    : bounds{drawable(rect.left, 0), drawable(rect.top, 0), drawable(rect.right, 0),
+             drawable(rect.bottom, 0)},
+      width(bounds.width()), height(bounds.height()), topDb(static_cast<float>(top)),
       rangeDb(static_cast<float>(std::max<int64_t>(int64_t{top} - bottom, 10))), linear(linearAxis),
       sampleRate(rate) {}
 

@@ -36,6 +36,7 @@ struct SpectrumPlot {
     float gridX(float frequency) const;
     float binX(int32_t bin, int32_t binCount) const;
 
+    Rect bounds; ///< The layout rectangle, kept finite.
     float width;
     float height;
     float topDb;

@@ -63,42 +63,48 @@ void setDefaultPeriod(int32_t periodMs) {
 }
 
 bool TimerGroup::contains(const TimerClient* client) const {
-    return std::ranges::find(clients, client) != clients.end();
+    const auto entry = std::ranges::find(clients, client, &Entry::client);
+    return entry != clients.end() && !entry->stopped;
+}
+
+bool TimerGroup::hasClients() const {
+    return !std::ranges::all_of(clients, &Entry::stopped);
 }
 
 void TimerGroup::add(TimerClient* client) {
-    if (client == calling) {
-        // It restarts itself inside its own tick. At the end it would be called again, for ever.
-        clients.insert(clients.begin() + static_cast<ptrdiff_t>(served), client);
-        ++served;
-    } else {
-        clients.push_back(client);
-    }
-    if (clients.size() == 1)
+    const bool isFirst = !hasClients();
+    if (const auto entry = std::ranges::find(clients, client, &Entry::client);
+        entry != clients.end())
+        entry->stopped = false;
+    else
+        clients.push_back({client, false});
+    if (isFirst)
         restartTimer();
 }
 
 void TimerGroup::remove(const TimerClient* client) {
-    const auto found = std::ranges::find(clients, client);
-    if (found == clients.end())
-        return;
-    if (static_cast<size_t>(found - clients.begin()) < served)
-        --served;
-    clients.erase(found);
-    if (clients.empty())
+    if (const auto entry = std::ranges::find(clients, client, &Entry::client);
+        entry != clients.end())
+        entry->stopped = true;
+    if (!hasClients())
         killTimer();
+    if (!ticking)
+        forgetStoppedClients();
+}
+
+void TimerGroup::forgetStoppedClients() {
+    std::erase_if(clients, [](const Entry& entry) { return entry.stopped; });
 }
 
 void TimerGroup::tick() {
     ticking = true;
-    for (served = 0; served < clients.size();) {
-        TimerClient* client = clients[served++];
-        calling = client;
-        if (!wantsMoreTicks(*client))
-            remove(client);
+    for (size_t i = 0; i < clients.size(); ++i) { // The list may grow meanwhile.
+        const Entry entry = clients[i];
+        if (!entry.stopped && !wantsMoreTicks(*entry.client))
+            remove(entry.client);
     }
-    calling = nullptr;
     ticking = false;
+    forgetStoppedClients();
 }
 
 void TimerGroup::killTimer() {
@@ -108,7 +114,7 @@ void TimerGroup::killTimer() {
 
 void TimerGroup::restartTimer() {
     killTimer();
-    if (!clients.empty())
+    if (hasClients())
         timerId = startSystemTimer(periodMs, timerProc);
 }
 

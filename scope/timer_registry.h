@@ -2,7 +2,6 @@
 
 #include "host/system/timer.h"
 
-#include <cstddef>
 #include <list>
 #include <vector>
 
@@ -39,7 +38,7 @@ public:
     void add(TimerClient* client);
     void remove(const TimerClient* client);
     /// A group in the middle of a tick is in use, even with no client left.
-    bool isInUse() const { return !clients.empty() || ticking; }
+    bool isInUse() const { return hasClients() || ticking; }
 
     /// Calls each client once, also those that are added meanwhile.
     void tick();
@@ -50,12 +49,18 @@ public:
     TimerId timerId = 0; ///< 0 while no timer runs.
 
 private:
-    std::vector<TimerClient*> clients;
+    /// A client that is stopped during a tick keeps its place until the tick ends. So the walk
+    /// stays valid, and no client gets a second turn by being started again.
+    struct Entry {
+        TimerClient* client;
+        bool stopped;
+    };
 
+    bool hasClients() const;
+    void forgetStoppedClients();
+
+    std::vector<Entry> clients;
     bool ticking = false;
-    /// While ticking: the client being called, and how many at the front have had their turn.
-    const TimerClient* calling = nullptr;
-    size_t served = 0;
 };
 
 /// The library has one, behind the functions above. Its timers stop when the library is unloaded.

@@ -146,7 +146,7 @@ void Arp::restartOnTrigger(float restartInput, int32_t noteCount, int32_t holdSa
     const int32_t trigger = std::min(restartCount, 1);
     if (trigger > previousTrigger && restartCount == noteCount) {
         barPhase = 0;
-        holdOffCountdown = 2 * holdSamples;
+        holdOffCountdown = saturatedInt32(int64_t{2} * holdSamples);
     }
     previousTrigger = trigger;
 }

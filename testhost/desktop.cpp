@@ -3,6 +3,7 @@
 #include "testhost/system.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -10,7 +11,7 @@ namespace testhost {
 namespace {
 
 std::string readFile(const char* path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
     if (!file)
         throw std::runtime_error(std::string("Cannot read ") + path + ". Restore it from git.");
     return {std::istreambuf_iterator<char>(file), {}};
@@ -87,6 +88,8 @@ TextEntry& Desktop::textEntry() const {
 
 int32_t Desktop::transmitPinValue(int32_t pinId, int32_t size, const void* data) {
     sent.push_back({pinId, Value::copyOf(size, data)});
+    if (onTransmit)
+        onTransmit();
     return gmpi::resultOk;
 }
 

@@ -114,6 +114,7 @@ public:
     DrawingSupplies supplies;
     std::optional<std::string> fontFile;
     std::function<void()> onRedrawRequest;
+    std::function<void()> onTransmit;
     /// Menus then pick this id inside `present`.
     std::optional<int32_t> modalPick;
 

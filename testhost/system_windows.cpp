@@ -1,7 +1,7 @@
 #include "testhost/system.h"
 
-#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include <windows.h>
@@ -9,15 +9,15 @@
 namespace testhost {
 namespace {
 
-std::string withBackslashes(std::string path) {
-    std::ranges::replace(path, '/', '\\');
-    return path;
+/// From UTF-8 with slashes.
+std::wstring nativePath(const std::string& path) {
+    return std::filesystem::path(path).make_preferred();
 }
 
 } // namespace
 
 void* openLibrary(const std::string& path) {
-    if (HMODULE handle = LoadLibraryA(withBackslashes(path).c_str()))
+    if (HMODULE handle = LoadLibraryW(nativePath(path).c_str()))
         return handle;
     throw std::runtime_error("Windows error " + std::to_string(GetLastError()));
 }
@@ -27,7 +27,7 @@ void closeLibrary(void* handle) {
 }
 
 bool isLibraryLoaded(const std::string& path) {
-    return GetModuleHandleA(withBackslashes(path).c_str()) != nullptr;
+    return GetModuleHandleW(nativePath(path).c_str()) != nullptr;
 }
 
 AnyFunction findExport(void* handle, const char* name) {

@@ -72,6 +72,13 @@ constexpr auto evaluatorFunctions = std::to_array<Function>({
     {"max", 2, evalMax},
 });
 
+/// In extended precision: MinGW's own `pow` multiplies whole powers out, and makes 10^-2 more than
+/// 0.01.
+double power(double base, double exponent) {
+    return static_cast<double>(
+        std::pow(static_cast<long double>(base), static_cast<long double>(exponent)));
+}
+
 char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -283,7 +290,7 @@ double ExpressionEvaluator::parseDivisor() {
 
 double ExpressionEvaluator::parseFactor() {
     const double base = parseSignedPrimary();
-    return accept("^") ? std::pow(base, parseSignedPrimary()) : base;
+    return accept("^") ? power(base, parseSignedPrimary()) : base;
 }
 
 double ExpressionEvaluator::parseSignedPrimary() {

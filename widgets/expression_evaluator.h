@@ -29,16 +29,16 @@ class EvaluatorException {};
 
 /// Computes arithmetic texts in double precision, without regard to case or locale.
 ///
-///     assignment = name "=" [sum] | sum        without a sum it deletes the variable
+///     assignment = name "=" sum | name "=" END | sum      the second deletes the variable
 ///     sum        = term {("+" | "-") term}
 ///     term       = factor {("*" | "/" | "%") factor}
 ///     factor     = signed ["^" signed]
 ///     signed     = ["+" | "-"] primary
-///     primary    = number | name | function "(" assignment {"," assignment} ")" | "(" assignment
-///     ")"
+///     primary    = number | name | call | "(" assignment ")"
+///     call       = function "(" assignment {"," assignment} ")"
 ///
-/// The sign belongs to the base, so "-2^2" is 4. Text after a complete expression is ignored: "1e5"
-/// gives 1, since numbers have no exponent, and "2^3^2" gives 8.
+/// The sign belongs to the base, so "-2^2" is 4. Text after a complete expression is ignored, if it
+/// begins with a valid token: "1e5" gives 1, since numbers have no exponent, and "2^3^2" gives 8.
 ///
 /// Constants: pi, e; a variable of the same name hides them.
 /// Functions: sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, exp, log, log10, sqrt, floor,

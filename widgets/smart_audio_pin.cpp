@@ -86,6 +86,8 @@ void SmartAudioPin::processFirstBlock(int32_t bufferOffset, int32_t sampleFrames
 }
 
 void SmartAudioPin::processStatic(int32_t bufferOffset, int32_t sampleFrames, bool& /*allStatic*/) {
+    if (isStreaming()) // Processing started after the value was set, as it does after `open`.
+        reportStreaming(false, bufferOffset);
     std::fill_n(buffer() + bufferOffset, sampleFrames, target);
 }
 

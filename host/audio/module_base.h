@@ -56,6 +56,6 @@ public:
 };
 
 template <class Module>
-gmpi::IMpPlugin* newAudioModule() {
+gmpi::IMpPlugin2* newAudioModule() {
     return new GuardedAudioModule<Module>;
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-/// An event from beyond the block acts on its last sample, so `onPinsChanged` always has a sample
-/// to look at. One from the past is due at once.
+/// An event from beyond the block acts on its last sample, so `onPinsChanged` never looks past the
+/// end of a buffer. One from the past is due at once.
 int32_t dueTime(const BlockEvent& event, int32_t blockLength) {
     return std::min(event.time, blockLength - 1);
 }

@@ -20,7 +20,7 @@ public:
     /// Samples of the current block that have been processed; 0 between blocks.
     int32_t blockPosition() const { return position; }
 
-    /// Postpones sleep until one more whole block has been written.
+    /// Postpones sleep by one block's worth of samples.
     void resetSleepCountdown();
     /// Audio pins call this when they start or stop streaming.
     void onAudioStreamingChange();
@@ -57,7 +57,7 @@ private:
     int32_t position = 0;
 
     Sleep sleep = Sleep::automatic;
-    /// The module may sleep, but first runs on until its output buffers hold only their constants.
+    /// The module may sleep, but first runs on for a block's worth of samples.
     bool inPreSleep = false;
     int32_t sleepCountdown = 0;
 };

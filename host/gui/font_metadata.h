@@ -45,5 +45,6 @@ float legacyVerticalOffset(const FontMetadata& metadata);
 
 using TextStyles = std::map<std::string, FontMetadata, std::less<>>;
 
-/// The styles of a skin's font file, by name. A line that cannot be read changes nothing.
+/// The styles of a skin's font file, by name. A number or a colour that cannot be read changes
+/// nothing, and an unknown word gives the default.
 TextStyles readTextStyles(std::string_view fontFile);

@@ -53,7 +53,7 @@ public:
     virtual int32_t attachHost(IMpUnknown* host) = 0;
     virtual int32_t open() = 0;
     /// Every audio pin needs a buffer of one whole block before the first block. The buffer stays
-    /// the host's; an output may share its buffer with an input.
+    /// the host's.
     virtual int32_t setBuffer(int32_t pinId, float* buffer) = 0;
     virtual int32_t processBlock(int32_t sampleFrames, const BlockEvent* events) = 0;
 };

@@ -11,7 +11,7 @@ enum class WordWrapping : int32_t { wrap = 0, none = 1 };
 enum class TextOptions : int32_t { none = 0, clip = 2 };
 enum class FigureBegin : int32_t { filled = 0, hollow = 1 };
 enum class FigureEnd : int32_t { open = 0, closed = 1 };
-enum class InterpolationMode : int32_t { nearest = 0, linear = 1 };
+enum class InterpolationMode : int32_t { linear = 1 };
 enum class CapStyle : int32_t { flat = 0, round = 2 };
 enum class LineJoin : int32_t { miter = 0, round = 2 };
 

@@ -37,6 +37,13 @@ TEST_P(Choice, AsksTheHostForWhatEachPinNeeds) {
     control.set("Items", u"x");
     control.set("Greyed", true);
     EXPECT_EQ(desktop.redrawRequests, redraws + 3);
+
+    for (const PinDescription& pin : std::span(control.description.pins).subspan(8)) {
+        const int32_t before = desktop.redrawRequests;
+        control.inject(pin.id, pin.initial.value_or(false));
+        EXPECT_EQ(desktop.redrawRequests - before, pin.type == PinDataType::boolean ? 0 : 1)
+            << pin.name;
+    }
 }
 
 TEST_P(Choice, SkipsWhatTheHostWillNotGive) {

@@ -124,4 +124,17 @@ TEST(Listbox, ANewRowHeightAppliesAtOnce) {
     }
 }
 
+TEST(Listbox, AHostThatRedrawsAtOnceSeesEveryChange) {
+    List list(u"a,b,c,d", 20);
+    std::vector<std::string> shown;
+    list.desktop->onRedrawRequest = [&] { shown = list.draw().texts(); };
+
+    list.arrange({100, 30});
+    EXPECT_THAT(shown, ElementsAre("a", "b", "c"));
+    list.dragThumb(100);
+    EXPECT_THAT(shown, ElementsAre("b", "c", "d"));
+    list.set("Row Height", 30.f);
+    EXPECT_THAT(shown, ElementsAre("b"));
+}
+
 } // namespace

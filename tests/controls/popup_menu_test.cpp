@@ -93,6 +93,14 @@ TEST_F(PopupMenu, AMenuMayCloseInsidePresentAfterItsSuccessorOrAfterTheBoxIsGone
     EXPECT_THAT(popup.sent<int32_t>("Choice"), ElementsAre(1, 2));
 }
 
+TEST_F(PopupMenu, APickMayMakeTheHostReleaseTheBox) {
+    popup.set("Momentary", true);
+    openMenu();
+    popup.desktop->onTransmit = [&] { popup.close(); };
+    popup.pickFromMenu(2);
+    EXPECT_THAT(popup.sent<int32_t>("Choice"), ElementsAre(2, -1));
+}
+
 TEST_F(PopupMenu, OnlyALatchedFirstButtonPressKeepsTheHoverOutside) {
     struct Case {
         bool latch;

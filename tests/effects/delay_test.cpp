@@ -117,12 +117,11 @@ TEST(Delay, DisablingSilencesSleepsAndForgetsTheLine) {
     EXPECT_EQ(delay.output("Out")[528], counting(400));
 }
 
-TEST(Delay, AResizeKeepsTheDelayInSamplesWithinTheNewLine) {
+TEST(Delay, AResizeKeepsTheSamplesAndTheDelayWithinTheNewLine) {
     Line delay(64);
-    delay.stream("Signal", Samples{});
-    delay.run(60);
+    delay.impulseResponse(60);
     delay.setLongest(256);
-    EXPECT_EQ(soundsIn(delay.impulseResponse(190)), (Sounds{{64, 1}}));
+    EXPECT_EQ(soundsIn(delay.impulseResponse(190)), (Sounds{{4, 1}, {64, 1}}));
     delay.setLongest(16); // The write position lies beyond this.
     EXPECT_EQ(soundsIn(delay.impulseResponse(100)), (Sounds{{16, 1}}));
 }

@@ -173,9 +173,32 @@ TEST(AnalyseGui, AResizeRedrawsTheTraceToo) {
     EXPECT_EQ(display.measure({3, notANumber}), (Size{15, 15}));
 }
 
+TEST(AnalyseGui, EachSpectrumAndScaleAsksForARedrawWithANewTrace) {
+    Display display;
+    display.set("Spectrum", smallSpectrum());
+    using Change = std::pair<const char*, Value>;
+    for (const auto& [pin, value] : {Change{"Spectrum", Samples{1, 0.4f, 0, 0, 48000}},
+                                     {"Top dB", 10},
+                                     {"Bottom dB", -50},
+                                     {"Linear", 1}}) {
+        const std::vector<Point> before = display.outline();
+        display.desktop->redrawRequests = 0;
+        display.set(pin, value);
+        EXPECT_EQ(display.desktop->redrawRequests, 1) << pin;
+        EXPECT_NE(display.outline(), before) << pin;
+    }
+}
+
+bool isFinite(const DrawCall& call) {
+    float sum = call.rect.width() + call.rect.height() + call.source.width() + call.source.height();
+    for (const Point point : call.points)
+        sum += point.x + point.y;
+    return std::isfinite(sum);
+}
+
 TEST(AnalyseGui, EveryCoordinateIsFiniteAndTheGridsEnd) {
     using Range = std::pair<int32_t, int32_t>;
-    for (const Size size : {Size{300, 200}, {300, 22}, {10, 10}, {0, 0}})
+    for (const Size size : {Size{300, 200}, {300, 22}, {10, 10}, {0, 0}, {infinity, notANumber}})
         for (auto [top, bottom] : {Range{0, -100}, {int32Max, int32Min}, {int32Min, int32Max}})
             for (const float rate : {48000.f, 1e11f, 3e38f, infinity, -1.f}) {
                 Display display(size.width, size.height);
@@ -188,9 +211,7 @@ TEST(AnalyseGui, EveryCoordinateIsFiniteAndTheGridsEnd) {
                 const Picture background = display.background();
                 calls.insert(calls.end(), background.calls.begin(), background.calls.end());
                 EXPECT_LT(calls.size(), 5000u);
-                for (const DrawCall& call : calls)
-                    for (const Point point : call.points)
-                        ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+                EXPECT_TRUE(std::ranges::all_of(calls, isFinite));
             }
 }
 

@@ -155,7 +155,10 @@ TEST(ScopeGui, ShowsActiveVoicesWithTheSelectedOneOnTopUntilTheyFade) {
 
 TEST(ScopeGui, ACaptureStartsATimerThatARedrawInsideItsTickCanStop) {
     Display display;
+    display.desktop->redrawRequests = 0;
     display.receiveVoice(0);
+    EXPECT_EQ(display.desktop->redrawRequests, 2);
+
     bool redrawn = false;
     display.desktop->onRedrawRequest = [&] { redrawn = !display.traces().empty(); };
     EXPECT_EQ(runMessageLoop(5000, [&] { return redrawn; }), 1);

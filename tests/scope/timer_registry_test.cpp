@@ -87,6 +87,7 @@ TEST_F(Timers, ATickSurvivesWhateverItsClientsDo) {
              {[&] { b.reset(); }, "abc", "ac"},
              {[&] { startTimer(&d, 10); }, "abcd", "abcd"},
              {[&] { stopTimer(b.get()), startTimer(b.get(), 10); }, "abc", "abc"},
+             {[&] { stopTimer(&a), startTimer(&a, 10); }, "abc", "abc"},
              {[&] { runMessageLoop(30); }, "abc", "abc"}, // Ticks inside a tick are dropped.
              {[] { throw std::bad_alloc(); }, "abc", "abc"}}) {
         b = std::make_unique<Client>(log, 'b');

@@ -134,6 +134,8 @@ TEST_P(AudioSweep, HostileInputStillFillsEveryBlock) {
             const bool isInput = pin.direction == PinDirection::in;
             if (isInput && dice.oneIn(3))
                 rig.set(pin.name, dice.ordinary(pin));
+            else if (isInput && pin.type == PinDataType::audio && dice.oneIn(2))
+                rig.set(pin.name, dice.hostileFloat());
             else if (isInput && pin.type == PinDataType::audio)
                 rig.stream(pin.name, [loop = Samples{dice.hostileFloat(), dice.hostileFloat()}](
                                          int64_t i) { return loop[i / 50 % 2]; });

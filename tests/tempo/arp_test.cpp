@@ -1,3 +1,4 @@
+#include "host/system/random.h"
 #include "tests/support/testing.h"
 
 #include <set>
@@ -127,6 +128,16 @@ TEST(Arp, RestartsOnlyOnARiseToTenTimesTheNoteCount) {
     }
 }
 
+TEST(Arp, AHeldRestartActsOnEachFirstNoteAndItsGapOutlastsTheSteps) {
+    HeldChord arp(3);
+    arp.set("Restart", 30.f);
+    arp.set("Note Count", 0.f, 150);
+    arp.set("Note Count", 3.f, 160);
+    arp.run(200);
+    EXPECT_EQ(std::pair(arp.pitchAt(149), arp.pitchAt(160)), std::pair(2, 1));
+    EXPECT_EQ(runsOf(slice(arp.output("Gate"), 160)), (Runs{{0, 20}, {1, 20}}));
+}
+
 TEST(Arp, TimeStandsStillWhileNoNoteIsHeld) {
     for (const float nothing : {0.f, -1.f, notANumber}) {
         HeldChord arp(3);
@@ -175,6 +186,12 @@ TEST(Arp, RandomModeHoldsEachDrawForAStepAndReachesEveryPitchEvenly) {
     arp.set("Octaves", 2);
     const Steps steps = arp.play(600);
 
+    // This program's own generator starts as that of the freshly loaded library does.
+    for (const int32_t pitch : std::span(steps).first(20)) {
+        const int32_t octave = randomInteger() * 9 % 32767 * 2 / 32767;
+        const int32_t note = randomInteger() * 7 % 32767 * 3 / 32767;
+        EXPECT_EQ(pitch, 100 * octave + note + 1);
+    }
     EXPECT_THAT(std::set(steps.begin(), steps.end()), ElementsAre(1, 2, 3, 101, 102, 103));
     for (const int32_t pitch : {1, 2, 3, 101, 102, 103})
         EXPECT_NEAR(static_cast<double>(std::ranges::count(steps, pitch)), 100, 35);

@@ -152,6 +152,23 @@ TEST(BitmapWidget, AKnobIsTurnedAroundItsCentreOrPulledThroughIt) {
     }
 }
 
+// Twenty turning moves leave a bias of 1 - 0.9^20, which the sixth pulling move brings below 0.
+TEST(BitmapWidget, AKnobThatWasBeingTurnedTakesAPullAfterSomeMovesOrANewPress) {
+    for (const bool pressedAgain : {false, true}) {
+        Control knob("mouse_response rotary");
+        knob.pointerDown(0, {120, 210});
+        for (int32_t i = 0; i < 20; ++i)
+            knob.pointerMove(0, {i % 2 == 0 ? 125.f : 120.f, 210});
+        if (pressedAgain)
+            knob.pointerDown(0, {120, 210});
+
+        knob.setValue(0.5f);
+        for (int32_t i = 1; i <= 10; ++i)
+            knob.pointerMove(0, {120, static_cast<float>(210 - i)});
+        EXPECT_NEAR(knob.value, pressedAgain ? 0.6 : 0.55, 1e-6);
+    }
+}
+
 TEST(BitmapWidget, ButtonsAndSteppedControlsAnswerClicks) {
     struct Case {
         const char* metadata;

@@ -1,6 +1,8 @@
 #include "tests/support/testing.h"
 #include "widgets/expression_evaluator.h"
 
+#include <clocale>
+
 namespace {
 
 using std::numbers::pi;
@@ -34,6 +36,7 @@ TEST_F(Evaluator, ComputesOperatorsAndFunctions) {
         {"+2", 2},
         {"2*3^2", 18},
         {"2^-1", 0.5},
+        {"ceil(10^-2 * 100)", 1},
         {"-2^2", 4},
         {"2^3^2", 8},
         {"2 3", 2},
@@ -69,6 +72,13 @@ TEST_F(Evaluator, ComputesOperatorsAndFunctions) {
         EXPECT_DOUBLE_EQ(valueOf(text), value) << text;
         EXPECT_EQ(isAssignment, 0);
     }
+}
+
+TEST_F(Evaluator, ReadsAPointWhereTheLocaleWritesAComma) {
+    if (!std::setlocale(LC_NUMERIC, "German") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "No German locale here; Windows always has one.";
+    EXPECT_EQ(valueOf("1.5"), 1.5);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST_F(Evaluator, SaysWhatWentWrongAndWhere) {

@@ -81,6 +81,12 @@ TEST_F(SmartPin, JumpsBeforeItsFirstBlockAndWhenToldTo) {
     EXPECT_EQ(reports(), (Reports{{30, false}}));
 }
 
+TEST_F(SmartPin, AValueSetBeforeProcessingStartsStillTurnsStatic) {
+    pin.setValue(0.5f);
+    EXPECT_THAT(runUntil(200), Each(0.5f));
+    EXPECT_TRUE(rig.isAsleep());
+}
+
 TEST_F(SmartPin, ANewValueRestartsOrStopsARunningRamp) {
     pin.setTransitionSamples(4);
     setAt(10, -8);

@@ -137,6 +137,7 @@ TEST_F(TextWidgets, ATextEntryOnlyReportsWhatIsConfirmed) {
     EXPECT_FALSE(entry->pointerDown(0x10, {}) || entry->pointerDown(0x01, {}));
     entry->pointerUp(0, {});
     EXPECT_EQ(desktop->textEntry().fontSize, 11);
+    EXPECT_EQ(desktop->textEntry().option, 1);
     desktop->textEntry().dismiss();
     entry->pointerUp(0, {});
     desktop->textEntry().confirm("typed");
@@ -144,6 +145,7 @@ TEST_F(TextWidgets, ATextEntryOnlyReportsWhatIsConfirmed) {
     EXPECT_TRUE(entry->text == "shown" && !entry->dirty);
 
     EXPECT_EQ(sizeOf(*entry), (Size{8, 20}));
+    EXPECT_EQ(textOf(*entry).options, TextOptions::clip);
     EXPECT_EQ(draw(*entry).only(Call::drawRectangle).rect, (Rect{100.5f, 200.5f, 159.5f, 219.5f}));
     EXPECT_EQ(textOf(*entry).rect, (Rect{102, 201, 159, 222})); // Down by 3, less 1 for Arial.
     EXPECT_EQ(textOf(*make<TextEntryWidget>("plain")).rect, (Rect{102, 198, 159, 210}));
@@ -161,6 +163,7 @@ TEST_F(TextWidgets, ALabelIsAsWideAsItsTextAndInItsStylesColours) {
     const Color background = draw(*label).only(Call::fillRectangle).ink.color;
     EXPECT_EQ(background, (Color{0, 0, 1, 0x33 * 0.003921569f}));
     EXPECT_EQ(textOf(*label).ink.color, red);
+    EXPECT_EQ(textOf(*label).options, TextOptions::clip);
     EXPECT_EQ(textOf(*label).rect, (Rect{101, 200, 159, 220}));
     EXPECT_EQ(textOf(*make<TextLabelWidget>("plain", true)).rect, (Rect{101, 198, 159, 218}));
     EXPECT_EQ(textOf(*make<TextLabelWidget>("old", false)).rect, (Rect{101, 200, 159, 222}));
@@ -179,6 +182,7 @@ TEST_F(TextWidgets, ADropDownDrawsItsChoiceBesideAChevron) {
                 ElementsAre(Point{148.5f, 208.5f}, Point{152.5f, 212.5f}, Point{156.5f, 208.5f}));
     EXPECT_EQ(picture.only(Call::drawGeometry).width, 2);
     EXPECT_EQ(picture.only(Call::drawText).rect, (Rect{103, 202, 144, 217}));
+    EXPECT_EQ(picture.only(Call::drawText).options, TextOptions::clip);
     EXPECT_THAT(picture.texts(), ElementsAre("On"));
 }
 
@@ -196,6 +200,7 @@ TEST_F(TextWidgets, ADropDownTurnsAMenuPositionBackIntoAnId) {
     EXPECT_EQ(desktop->menu().items,
               (std::vector<MenuItem>{{"A", 0, 0}, {"----", 1, 0}, {"B", 2, 0}}));
     EXPECT_EQ(desktop->menu().rect, (Rect{50, 30, 170, 50}));
+    EXPECT_EQ(desktop->menu().option, 1);
     dropDown->pointerUp(0, {});
     desktop->menu().dismiss();
     EXPECT_THAT(reported, ElementsAre(0, 8));
