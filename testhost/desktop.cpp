@@ -10,10 +10,11 @@
 namespace testhost {
 namespace {
 
-std::string readFile(const char* path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+std::string readFile(const std::string& path) {
+    const std::filesystem::path fromUtf8(std::u8string(path.begin(), path.end()));
+    std::ifstream file(fromUtf8, std::ios::binary);
     if (!file)
-        throw std::runtime_error(std::string("Cannot read ") + path + ". Restore it from git.");
+        throw std::runtime_error("Cannot read " + path + ". Restore it from git.");
     return {std::istreambuf_iterator<char>(file), {}};
 }
 

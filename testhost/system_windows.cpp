@@ -11,7 +11,7 @@ namespace {
 
 /// From UTF-8 with slashes.
 std::wstring nativePath(const std::string& path) {
-    return std::filesystem::path(path).make_preferred();
+    return std::filesystem::path(std::u8string(path.begin(), path.end())).make_preferred();
 }
 
 } // namespace
