@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <dlfcn.h>
 
@@ -65,6 +66,10 @@ bool isLibraryLoaded(const std::string& path) {
 
 AnyFunction findExport(void* handle, const char* name) {
     return reinterpret_cast<AnyFunction>(dlsym(handle, name));
+}
+
+void runOnNewThread(std::function<void()> work) {
+    std::thread(std::move(work)).join();
 }
 
 int32_t deliverDueTicks() {

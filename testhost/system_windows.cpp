@@ -14,6 +14,11 @@ std::wstring nativePath(const std::string& path) {
     return std::filesystem::path(std::u8string(path.begin(), path.end())).make_preferred();
 }
 
+DWORD WINAPI runWork(void* work) {
+    (*static_cast<std::function<void()>*>(work))();
+    return 0;
+}
+
 } // namespace
 
 void* openLibrary(const std::string& path) {
@@ -32,6 +37,14 @@ bool isLibraryLoaded(const std::string& path) {
 
 AnyFunction findExport(void* handle, const char* name) {
     return reinterpret_cast<AnyFunction>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+
+void runOnNewThread(std::function<void()> work) {
+    HANDLE thread = CreateThread(nullptr, 0, runWork, &work, 0, nullptr);
+    if (!thread)
+        throw std::runtime_error("No new thread: Windows error " + std::to_string(GetLastError()));
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
 }
 
 int32_t deliverDueTicks() {

@@ -1,6 +1,7 @@
 #include "widgets/expression_evaluator.h"
 
 #include "host/numbers.h"
+#include "host/system/extended_precision.h"
 
 #include <charconv>
 #include <numbers>
@@ -113,6 +114,7 @@ double numberFrom(std::string_view text) {
 } // namespace
 
 int32_t ExpressionEvaluator::evaluate(const char* text, double* result, int32_t* isAssignment) {
+    const ExtendedPrecision precision;
     *result = 0;
     try {
         load(text);

@@ -1,5 +1,6 @@
 #include "host/gui/color.h"
 
+#include "host/system/extended_precision.h"
 #include "host/text.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 namespace {
 
 std::array<float, 256> buildSrgbTable() noexcept {
+    const ExtendedPrecision precision;
     std::array<float, 256> table{};
     for (size_t level = 0; level < table.size(); ++level) {
         const double encoded = static_cast<double>(level) / 255;

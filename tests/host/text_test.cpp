@@ -2,6 +2,7 @@
 #include "host/system/utf8.h"
 #include "host/text.h"
 #include "tests/support/testing.h"
+#include "tests/support/threads.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ TEST(Color, HexTextsOfUpToSixCharactersAreOpaque) {
 
     EXPECT_FLOAT_EQ(srgbToLinear[128], 0.21586050f);
     EXPECT_FLOAT_EQ(srgbToLinear[10], 10 / 255.f / 12.92f);
+}
+
+TEST(Color, ALibraryHasTheSameColoursWhicheverThreadLoadsIt) {
+    onEachKindOfThread([] {
+        GuiRig list("Dravo-Listbox");
+        for (const char16_t* text : {u"204060", u"80A0C0"}) {
+            list.set("Background Color", text);
+            EXPECT_EQ(list.draw().calls.front().ink.color, colorFromHexText(text));
+        }
+    });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/testing.h"
+#include "tests/support/threads.h"
 #include "widgets/expression_evaluator.h"
 
 #include <clocale>
@@ -72,6 +73,23 @@ TEST_F(Evaluator, ComputesOperatorsAndFunctions) {
         EXPECT_DOUBLE_EQ(valueOf(text), value) << text;
         EXPECT_EQ(isAssignment, 0);
     }
+}
+
+TEST_F(Evaluator, GivesExactPowersAndTheSameBitsOnAnyThread) {
+    std::vector<std::pair<std::string, double>> cases;
+    double powerOfTen = 1; // Exact up to 10^22, so its reciprocal is rounded once.
+    for (int32_t n = 0; n <= 22; ++n, powerOfTen *= 10) {
+        const std::string digits = std::to_string(n);
+        cases.insert(cases.end(), {{"10^" + digits, powerOfTen},
+                                   {"10^-" + digits, 1 / powerOfTen},
+                                   {std::to_string(n * n) + "^0.5", n},
+                                   {"exp(" + digits + ")", valueOf("exp(" + digits + ")")}});
+    }
+    onEachKindOfThread([&] {
+        for (const auto& [text, value] : cases)
+            EXPECT_EQ(valueOf(text), value) << text;
+        EXPECT_EQ(errorOf("2^3 +"), evalErrorSyntax); // An error restores the settings too.
+    });
 }
 
 TEST_F(Evaluator, ReadsAPointWhereTheLocaleWritesAComma) {
