@@ -36,6 +36,7 @@ ListboxGui::ListboxGui() {
 void ListboxGui::onItemsChanged() {
     updateLayout(getRect());
     scrollRow = 0;
+    rowAtPress = 0;
     dragAnchor = 0;
     scrollFraction = 0;
     invalidateRect();
@@ -57,6 +58,7 @@ void ListboxGui::updateLayout(const Rect& box) {
     rowHeight = pinRowHeight.value();
     visibleRows = rowHeight > 0.f ? std::max(truncated(box.height() / rowHeight), 0) : 0;
     scrollRow = std::min(scrollRow, hiddenRows());
+    rowAtPress = std::min(rowAtPress, hiddenRows());
 }
 
 float ListboxGui::listWidth() const {
@@ -70,6 +72,12 @@ int32_t ListboxGui::hiddenRows() const {
 /// The part of a length that so many of all the rows stand for.
 float ListboxGui::shareOf(float length, int32_t rows) const {
     return itemCount > 0 ? length * static_cast<float>(rows) / static_cast<float>(itemCount) : 0.f;
+}
+
+/// The first row that `scrollFraction` stands for.
+int32_t ListboxGui::rowAtThumb() const {
+    return scrollFraction < 1.f ? truncated(scrollFraction * static_cast<float>(hiddenRows()))
+                                : hiddenRows(); // A float may not hold a long list's last.
 }
 
 int32_t ListboxGui::render(gmpi::IMpUnknown* context) {
@@ -127,9 +135,19 @@ int32_t ListboxGui::pointerDown(int32_t flags, Point point) {
     if (flags & pointerFlagFirstButton) {
         setCapture();
         draggingScrollBar = point.x > listWidth();
-        dragAnchor = point.y - shareOf(getRect().height() * scrollFraction, hiddenRows());
+        anchorDragAt(point.y);
     }
     return gmpi::resultOk;
+}
+
+/// The part of a row that the last drag left over carries on, unless a new layout has given that
+/// place of the thumb to other rows than those showing.
+void ListboxGui::anchorDragAt(float y) {
+    if (rowAtThumb() != scrollRow) // Both are 0 when no row is hidden.
+        scrollFraction = static_cast<float>(scrollRow) / static_cast<float>(hiddenRows());
+    dragAnchor = y - shareOf(getRect().height() * scrollFraction, hiddenRows());
+    pressY = y;
+    rowAtPress = scrollRow;
 }
 
 // The drag is relative: the thumb moves as the pointer does, wherever in the strip it was pressed.
@@ -140,9 +158,8 @@ int32_t ListboxGui::pointerMove(int32_t /*flags*/, Point point) {
     const float travel = shareOf(getRect().height(), hiddenRows());
     if (travel > 0.f) {
         scrollFraction = limited((point.y - dragAnchor) / travel, 0.f, 1.f);
-        scrollRow = scrollFraction < 1.f
-                        ? truncated(scrollFraction * static_cast<float>(hiddenRows()))
-                        : hiddenRows(); // A float may not hold a long list's last.
+        // The quotient can round to just short of the row that the drag began on.
+        scrollRow = point.y == pressY ? rowAtPress : rowAtThumb();
     }
     invalidateRect();
     return gmpi::resultOk;

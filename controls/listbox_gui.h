@@ -33,6 +33,8 @@ private:
     int32_t visibleRows = 0;
     float dragAnchor = 0;     ///< The pointer's y that puts the thumb at the top.
     float scrollFraction = 0; ///< Where the last drag left the thumb, 0 to 1.
+    float pressY = 0;
+    int32_t rowAtPress = 0; ///< The first row drawn while a drag is at `pressY`.
 
     void onItemsChanged() override;
     void onRowHeightChanged();
@@ -41,9 +43,11 @@ private:
     float listWidth() const;
     int32_t hiddenRows() const;
     float shareOf(float length, int32_t rows) const;
+    int32_t rowAtThumb() const;
 
     void drawRows(const Canvas& canvas, const Font& font, const Palette& palette) const;
     void drawThumb(const Canvas& canvas, const Palette& palette) const;
+    void anchorDragAt(float y);
     void chooseRowAt(float y);
 };
 

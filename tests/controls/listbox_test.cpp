@@ -44,7 +44,9 @@ TEST(Listbox, DrawsWholeRowsAndHighlightsEachWithTheChosenId) {
                                          {drawText, {4, 20, 86, 30}, red, "c"},
                                          {popClip, {}, {}, ""},
                                          {fillRectangle, {90, 0, 100, 26.25f}, blue, ""}}));
-    EXPECT_EQ(list.draw().all(drawText)[0].font.size, 9);
+    const FontSettings font = list.draw().all(drawText)[0].font;
+    EXPECT_EQ(font.size, 9);
+    EXPECT_EQ(font.paragraphAlignment, ParagraphAlignment::centre);
 }
 
 TEST(Listbox, AClickChoosesTheRowWhereItIsReleased) {
@@ -89,8 +91,43 @@ TEST(Listbox, TheThumbFollowsADragFromWhereItWas) {
     list.arrange({100, 200});
     EXPECT_EQ(list.firstRow(), "20");
     list.set("Items", u"range 100,139");
-    list.dragThumb(0);
     EXPECT_EQ(list.firstRow(), "100");
+    list.dragThumb(1);
+    EXPECT_EQ(list.firstRow(), "100");
+}
+
+TEST(Listbox, ADragStartsFromTheRowsThatANewLayoutLeftShowing) {
+    struct Case {
+        float height, rowHeight;
+        const char* firstRow;
+    };
+    for (auto [height, rowHeight, firstRow] :
+         {Case{1000, 10, "1"}, {100, 1, "1"}, {500, 10, "51"}}) {
+        List list(u"range 0,99", 100); // A unit of the drag is a row.
+        list.dragThumb(500);
+        list.arrange({100, height});
+        list.set("Row Height", rowHeight);
+        list.arrange({100, 100});
+        list.set("Row Height", 10.f);
+        list.dragThumb(1.5f);
+        EXPECT_EQ(list.firstRow(), firstRow);
+    }
+}
+
+TEST(Listbox, AMoveAtTheHeightOfThePressChangesNoRow) {
+    List list(u"range 1,11", 200);
+    list.set("Row Height", 20.f);
+    list.dragThumb(500);
+    list.press({95, 51});
+    using Case = std::pair<Point, const char*>;
+    for (auto [to, firstRow] : {Case{{96, 51}, "2"}, {{96, 20}, "1"}, {{95, 51}, "2"}}) {
+        list.movePointer(to);
+        EXPECT_EQ(list.firstRow(), firstRow);
+    }
+
+    list.set("Items", u"range 21,40"); // Not even when the rows have changed since the press.
+    list.movePointer({96, 51});
+    EXPECT_EQ(list.firstRow(), "21");
 }
 
 TEST(Listbox, ScrollsExactlyToItsLastRow) {
