@@ -39,7 +39,8 @@ bool wantsMoreTicks(TimerClient& client) {
 } // namespace
 
 TimerClient::~TimerClient() {
-    stopTimer(this);
+    if (registry)
+        registry->forgetClient(this);
 }
 
 void startTimer(TimerClient* client, int32_t periodMs) {
@@ -92,6 +93,11 @@ void TimerGroup::remove(const TimerClient* client) {
         forgetStoppedClients();
 }
 
+void TimerGroup::disregardAnswerOf(const TimerClient* client) {
+    if (calledClient == client)
+        calledClient = nullptr;
+}
+
 void TimerGroup::forgetStoppedClients() {
     std::erase_if(clients, [](const Entry& entry) { return entry.stopped; });
 }
@@ -99,9 +105,12 @@ void TimerGroup::forgetStoppedClients() {
 void TimerGroup::tick() {
     ticking = true;
     for (size_t i = 0; i < clients.size(); ++i) { // The list may grow meanwhile.
-        const Entry entry = clients[i];
-        if (!entry.stopped && !wantsMoreTicks(*entry.client))
-            remove(entry.client);
+        if (clients[i].stopped)
+            continue;
+        calledClient = clients[i].client;
+        if (!wantsMoreTicks(*calledClient) && calledClient)
+            remove(calledClient);
+        calledClient = nullptr;
     }
     ticking = false;
     forgetStoppedClients();
@@ -135,6 +144,12 @@ void TimerRegistry::removeClient(const TimerClient* client) {
     group->remove(client);
     if (!group->isInUse())
         groups.erase(group);
+}
+
+void TimerRegistry::forgetClient(const TimerClient* client) {
+    for (TimerGroup& group : groups) // It may have left the group that is calling it.
+        group.disregardAnswerOf(client);
+    removeClient(client);
 }
 
 void TimerRegistry::dispatch(TimerId timerId) {

@@ -15,7 +15,8 @@ public:
     /// Stops the client's ticks. It may run inside a tick, or after the registry has gone.
     virtual ~TimerClient();
 
-    /// False ends the ticks. It may start, stop or destroy any client, this one included.
+    /// It may start, stop or destroy any client, this one included. False ends this client's ticks,
+    /// unless it has moved to another period during the call.
     virtual bool onTimer() = 0;
 };
 
@@ -37,6 +38,8 @@ public:
     bool contains(const TimerClient* client) const;
     void add(TimerClient* client);
     void remove(const TimerClient* client);
+    /// If the client is being called, its answer will count for nothing.
+    void disregardAnswerOf(const TimerClient* client);
     /// A group in the middle of a tick is in use, even with no client left.
     bool isInUse() const { return hasClients() || ticking; }
 
@@ -50,7 +53,8 @@ public:
 
 private:
     /// A client that is stopped during a tick keeps its place until the tick ends. So the walk
-    /// stays valid, and no client gets a second turn by being started again.
+    /// stays valid, and no client gets a second turn by being started again. A new client at a
+    /// destroyed one's address takes over its place, and so may have to wait for the next tick.
     struct Entry {
         TimerClient* client;
         bool stopped;
@@ -61,6 +65,7 @@ private:
 
     std::vector<Entry> clients;
     bool ticking = false;
+    TimerClient* calledClient = nullptr; ///< The one whose answer the tick is waiting for.
 };
 
 /// The library has one, behind the functions above. Its timers stop when the library is unloaded.
@@ -69,6 +74,8 @@ public:
     void addClient(TimerClient* client, int32_t periodMs);
     void addClient(TimerClient* client) { addClient(client, defaultPeriod); }
     void removeClient(const TimerClient* client);
+    /// For a client that is being destroyed, whose address may be another's by the time it answers.
+    void forgetClient(const TimerClient* client);
     void setDefaultPeriod(int32_t periodMs) { defaultPeriod = periodMs; }
 
     /// A tick of a timer that no group holds is ignored.

@@ -64,6 +64,23 @@ TEST_F(Timers, AClientThatAnswersFalseLeavesAndTheGroupCanStartAgain) {
     EXPECT_EQ(tick(), "a");
 }
 
+TEST_F(Timers, AFalseAnswerEndsOnlyTheTicksOfTheClientThatGaveIt) {
+    std::optional<Client> place; // Each client in it has the same address.
+    const auto replace = [&] { startTimer(&place.emplace(log, 'n'), 10); };
+    using Case = std::pair<std::function<void()>, const char*>;
+    for (const auto& [beforeAnswering, nextTick] :
+         std::vector<Case>{{replace, "an"},
+                           {[&] { stopTimer(&*place), replace(); }, "an"},
+                           {[&] { stopTimer(&*place), startTimer(&*place, 10); }, "a"},
+                           {[&] { b.reset(); }, "a"}}) {
+        startTimer(&a, 10);
+        startTimer(&place.emplace(log, 'o'), 10);
+        place->action = [&action = beforeAnswering] { return action(), false; };
+        EXPECT_EQ(tick(), "ao");
+        EXPECT_EQ(tick(), nextTick);
+    }
+}
+
 TEST_F(Timers, ANewPeriodMovesTheClient) {
     startTimer(&a, 10);
     startTimer(&a, 100000);
