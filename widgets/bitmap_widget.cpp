@@ -20,6 +20,7 @@ float angleBetween(Point from, Point to) {
 } // namespace
 
 void BitmapWidget::loadSkinImage(const char* name) {
+    dirty = true;
     metadata = nullptr;
     lastFrame = 0;
     image.reset();

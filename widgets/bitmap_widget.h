@@ -10,7 +10,7 @@
 class BitmapWidget : public skinBitmap, public Widget {
 public:
     /// After `attachHost`; it may be called again. With no name, no such image or a frame height of
-    /// 0, the widget shows a placeholder and takes no press.
+    /// 0, the widget shows a placeholder and takes no press. Either way it sets `dirty`.
     void loadSkinImage(const char* name);
 
     /// Limits the value to 0 to 1; a NaN gives 0.

@@ -102,10 +102,10 @@ void skinBitmap::drawHandle(const Canvas& canvas, Point at) {
     Rect source = metadata->handleRect;
     Point place;
     if (hasVerticalAxis()) {
-        source.top += cut;
+        source.top = std::min(source.top + cut, source.bottom);
         place = {at.x + source.left, at.y + offset};
     } else {
-        source.left += cut;
+        source.left = std::min(source.left + cut, source.right);
         place = {at.x + offset, at.y + source.top};
     }
     canvas.drawBitmap(getImage(), rectAt(place, {source.width(), source.height()}), source);

@@ -97,6 +97,15 @@ TEST(BitmapWidget, ASlidersHandleTravelsAlongItsAxisAndIsCutAtTheStart) {
     EXPECT_EQ(sideways.blitsAt(0), (Blits{track, {{7, 130, 16, 138}, {102, 331, 111, 339}}}));
 }
 
+TEST(BitmapWidget, AHandleThatIsCutOffAltogetherIsEmpty) {
+    const std::string slider =
+        "type slider\nhandle_rect 0 20 10 30\nhandle_range -15 30\norientation ";
+    EXPECT_EQ(Control((slider + "h").c_str()).blitsAt(0).at(1),
+              std::pair(Rect{10, 20, 10, 30}, Rect{100, 220, 100, 230}));
+    EXPECT_EQ(Control((slider + "v").c_str()).blitsAt(1).at(1),
+              std::pair(Rect{0, 30, 10, 30}, Rect{100, 200, 110, 200}));
+}
+
 TEST(BitmapWidget, ABargraphStaysInsideItsTwoFrames) {
     Control meter("type bargraph\nframe_size 10 200\npadding 5 5 5 5");
     EXPECT_EQ(meter.blitsAt(0.5f), (Blits{{{0, 51, 10, 200}, {100, 251, 110, 400}},
@@ -191,11 +200,20 @@ TEST(BitmapWidget, ButtonsAndSteppedControlsAnswerClicks) {
     }
 }
 
+TEST(BitmapWidget, ANewImageNeedsDrawingThoughThePositionStays) {
+    Control knob("");
+    knob.desktop->addImage("other", {{10, 20}, {}}, "");
+    knob.loadSkinImage("other");
+    EXPECT_TRUE(knob.dirty);
+    EXPECT_THAT(knob.reported, IsEmpty());
+}
+
 TEST(BitmapWidget, WithoutAUsableImageItIsAPlaceholder) {
     for (const char* name : {"missing", "", static_cast<const char*>(nullptr), "flat"}) {
         Control control("mouse_response v");
         control.desktop->addImage("flat", {{10, 10}, {}}, "frame_size 10 0\nmouse_response v");
         control.loadSkinImage(name);
+        EXPECT_TRUE(control.dirty);
 
         Size size;
         EXPECT_EQ(control.desiredSize(size), (Size{10, 10}));
