@@ -14,7 +14,8 @@ public:
     Widget& operator=(const Widget&) = delete;
     virtual ~Widget() = default;
 
-    /// Always succeeds. Without the host's interfaces the widget finds no image and no font.
+    /// Always succeeds. Call it before loading an image or a font: the first widget to ask for a
+    /// style fixes it for all, and one without a host may fix the default style under that name.
     virtual int32_t attachHost(gmpi::IMpUnknown* host);
 
     /// Sets `size` and gives it back.

@@ -36,7 +36,7 @@ void readPlacement(FontMetadata& style, std::string_view key, std::string_view v
     } else if (key == "GDI_pixelWidth") {
         style.pixelWidth = readSkinNumber(value, 0).value_or(style.pixelWidth);
     } else if (key == "GDI_pixelHeight") {
-        style.pixelHeight = readSkinNumber(value, 0).value_or(style.pixelHeight);
+        style.pixelHeight = readSkinNumber(value, 1).value_or(style.pixelHeight);
     } else if (key == "legacy-vertical-offset") {
         style.legacy = value == "true";
     } else if (key == "vst3-vertical-offset") {

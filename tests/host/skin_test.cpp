@@ -32,7 +32,8 @@ TEST_F(Skin, ReadsEveryKeyOfATextStyle) {
                         "font-size 14\nGDI_pixelWidth 9\nGDI_pixelHeight 21\n"
                         "font-weight bold\nfont-style italic\ntext-align right\n"
                         "legacy-vertical-offset true\nvst3-vertical-offset -2\n"
-                        "font-color #102030\nbackground-color 80405060";
+                        "font-color #102030\nbackground-color 80405060\n"
+                        "style middle\ntext-align center";
     const FontMetadata& title = style("big title");
     EXPECT_THAT(title.families, ElementsAre("MS Sans Serif", "Arial"));
     EXPECT_EQ(title.pixelWidth, 9);
@@ -46,6 +47,8 @@ TEST_F(Skin, ReadsEveryKeyOfATextStyle) {
     EXPECT_EQ(font.weight, 700);
     EXPECT_EQ(font.style, fontStyleItalic);
     EXPECT_EQ(font.alignment, TextAlignment::right);
+    EXPECT_EQ(font.paragraphAlignment, ParagraphAlignment::centre);
+    EXPECT_EQ(fontOf("middle").alignment, TextAlignment::centre);
 }
 
 TEST_F(Skin, AnUnknownNameOrADamagedFileGivesTheDefaultStyle) {
@@ -53,7 +56,7 @@ TEST_F(Skin, AnUnknownNameOrADamagedFileGivesTheDefaultStyle) {
     for (const Text& file :
          {Text{}, Text{"style other\nfont-size 30"}, Text{"font-size 30\n\xFF\x01"},
           Text{"style a\nfont-size 3x\nfont-size -4\nfont-size 99999999999\n"
-               "font-color #12\nGDI_pixelHeight 1 2\nstyle\nfont-size 30"}}) {
+               "font-color #12\nGDI_pixelHeight 1 2\nGDI_pixelHeight 0\nstyle\nfont-size 30"}}) {
         SCOPED_TRACE(file.value_or("no file"));
         fonts.emplace();
         desktop->fontFile = file;
