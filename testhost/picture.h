@@ -48,6 +48,7 @@ struct DrawCall {
     Rect rect = {};
     std::vector<Point> points = {}; ///< Of a line or a path.
     bool closed = false;
+    bool hollow = false; ///< A path that was begun so has no inside to fill.
     Ink ink = {};
     float width = 0;
     StrokeStyleProperties stroke = {};

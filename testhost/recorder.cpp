@@ -79,7 +79,10 @@ struct RecordedPath final : HostObject<PathGeometry, GeometrySink> {
         return gmpi::resultOk;
     }
 
-    void beginFigure(Point start, FigureBegin /*begin*/) override { pending = {start}; }
+    void beginFigure(Point start, FigureBegin begin) override {
+        pending = {start};
+        hollow = begin == FigureBegin::hollow;
+    }
     void addLine(Point to) override { pending.push_back(to); }
     void endFigure(FigureEnd end) override { closed = end == FigureEnd::closed; }
     void close() override { points = std::move(pending); }
@@ -87,6 +90,7 @@ struct RecordedPath final : HostObject<PathGeometry, GeometrySink> {
     std::vector<Point> pending;
     std::vector<Point> points;
     bool closed = false;
+    bool hollow = false;
 };
 
 struct RecordingFactory final : HostObject<DrawingFactory> {
@@ -207,7 +211,10 @@ private:
 
     static DrawCall along(Call call, PathGeometry* path) {
         const auto& recorded = *static_cast<RecordedPath*>(path);
-        return {.call = call, .points = recorded.points, .closed = recorded.closed};
+        return {.call = call,
+                .points = recorded.points,
+                .closed = recorded.closed,
+                .hollow = recorded.hollow};
     }
 
     void stroke(DrawCall call, Brush* brush, float width, StrokeStyle* style) {

@@ -15,8 +15,9 @@ TEST_F(MergeText, JoinsEveryPinUpToTheHighestAndSendsEachNewResult) {
     merger.set("Text 3", u"c");
     merger.set("Text 3", u"c");
     merger.inject(7, u"f");
+    merger.set("Text 1", u"");
     merger.set("Separator", u"");
-    EXPECT_THAT(merged(), ElementsAre(u"a", u"a--c", u"a--c---f", u"acf"));
+    EXPECT_THAT(merged(), ElementsAre(u"a", u"a--c", u"a--c---f", u"--c---f", u"cf"));
 }
 
 TEST_F(MergeText, InitializeMergesWhatArrivedWithoutNotice) {

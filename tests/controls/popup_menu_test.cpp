@@ -117,6 +117,7 @@ TEST_F(PopupMenu, OnlyALatchedFirstButtonPressKeepsTheHoverOutside) {
         popup.movePointer({100, 5});
         EXPECT_EQ(popup.desktop->captured, opens);
         popup.release({100, 5});
+        EXPECT_FALSE(popup.desktop->captured);
         popup.movePointer({5, 20});
         EXPECT_FALSE(popup.desktop->captured);
         EXPECT_EQ(!popup.desktop->menus.empty(), opens);

@@ -126,6 +126,15 @@ TEST(Delay, AResizeKeepsTheSamplesAndTheDelayWithinTheNewLine) {
     EXPECT_EQ(soundsIn(delay.impulseResponse(100)), (Sounds{{16, 1}}));
 }
 
+// A moving tap that missed the end of the line would write on beyond it.
+TEST(Delay, ALineMayShrinkToExactlyItsWritePosition) {
+    Line delay(32);
+    delay.run(17);
+    delay.setLongest(16); // 17 samples.
+    delay.set("Delay Time", 0.5f);
+    EXPECT_EQ(soundsIn(delay.impulseResponse(100)), (Sounds{{8, 1}}));
+}
+
 TEST(Delay, TakesFourBytesASampleAndMakesDoWhenItCannotHaveThem) {
     Line delay(1024);
     const auto refuseLines = [](size_t bytes, int32_t) { return bytes > 4000; };

@@ -73,6 +73,7 @@ TEST(AnalyseGui, DrawsTheSpectrumAsAFilledAreaAndARoundedOutline) {
                 ElementsAre(near({22, 200.5f}), near({22, 40}), near({122, 40}), near({222, 200}),
                             near({322, -40}), near({323, -40}), near({323, 200.5f})));
     EXPECT_TRUE(fill.call == Call::fillGeometry && fill.closed && fill.ink.color == blue);
+    EXPECT_FALSE(fill.hollow);
 
     const DrawCall& line = picture.calls.at(2);
     EXPECT_THAT(line.points, ElementsAre(near({22, 40}), near({122, 40}), near({222, 200}),
@@ -81,6 +82,15 @@ TEST(AnalyseGui, DrawsTheSpectrumAsAFilledAreaAndARoundedOutline) {
 
     display.set("Spectrum", Samples{1, 48000});
     EXPECT_THAT(display.draw().calls, SizeIs(1));
+}
+
+TEST(AnalyseGui, TheGridAndItsLabelsEachHaveTheirColour) {
+    Display display;
+    display.set("Grid Color", u"FF0000");
+    display.set("Label Color", u"00FF00");
+    const Picture background = display.background();
+    EXPECT_EQ(background.all(Call::drawLine).at(0).ink.color, red);
+    EXPECT_EQ(background.all(Call::drawText).at(0).ink.color, green);
 }
 
 TEST(AnalyseGui, DrawsALineEveryTenDecibelsAndLabelsThoseWithRoom) {

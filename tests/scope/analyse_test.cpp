@@ -4,7 +4,9 @@
 namespace {
 
 struct Analyser : AudioRig {
-    explicit Analyser(int32_t fftSize) : AudioRig("ZR-Analyse") { set("FFT Size", fftSize); }
+    explicit Analyser(int32_t fftSize, AudioSettings audio = {}) : AudioRig("ZR-Analyse", audio) {
+        set("FFT Size", fftSize);
+    }
 
     /// Without the empty blob of processing start.
     std::vector<SentValue> spectra() const {
@@ -22,7 +24,7 @@ struct Analyser : AudioRig {
 };
 
 TEST(Analyse, AStaticInputGivesTwoSpectraAndThenSleep) {
-    Analyser analyser(1024);
+    Analyser analyser(1024, {.sampleRate = 44100});
     analyser.set("Signal", 0.5f);
     analyser.run(30000);
     EXPECT_TRUE(analyser.isAsleep());
@@ -31,7 +33,7 @@ TEST(Analyse, AStaticInputGivesTwoSpectraAndThenSleep) {
     // The window spreads a constant c over bins 0 and 1, each with the power (c N / 4)².
     Samples expected(513);
     expected[0] = expected[1] = 128 * 128;
-    expected.back() = 48000;
+    expected.back() = 44100;
     for (const SentValue& spectrum : analyser.spectra())
         EXPECT_THAT(spectrum.value.as<Samples>(), Pointwise(FloatNear(0.02f), expected));
 

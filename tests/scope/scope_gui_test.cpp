@@ -63,8 +63,12 @@ TEST(ScopeGui, TheShortenedPathStaysOnTheSignal) {
 }
 
 TEST(ScopeGui, AnEdgeAtTheRightBorderStaysThere) {
-    EXPECT_THAT(Display(400).traceOf([](int64_t i) { return i < 1590 ? -1.f : 1.f; }),
+    const auto edge = [](int64_t i) { return i < 1590 ? -1.f : 1.f; };
+    EXPECT_THAT(Display(400).traceOf(edge),
                 ElementsAre(Point{0, 96}, Point{397, 96}, Point{398, 4}, Point{399, 4}));
+    EXPECT_THAT(
+        Display(1600).traceOf(edge),
+        ElementsAre(Point{0, 96}, Point{1589, 96}, Point{1590, 4}, Point{1598, 4}, Point{1599, 4}));
 }
 
 TEST(ScopeGui, DrawsNoTraceFromAWrongBlobAVoiceOutOfRangeOrInASliver) {

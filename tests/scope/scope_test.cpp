@@ -2,10 +2,10 @@
 
 namespace {
 
-/// In blocks of 100 the first capture ends with sample 1599, and the hold-off with sample 3299.
+/// In blocks of 100 the first capture ends with sample 1599, and at 48 kHz the hold-off with 3299.
 struct Scope : AudioRig {
-    explicit Scope(int32_t hostFlag = 0, bool sendsInitialValues = true)
-        : AudioRig("ZR-Scope", {48000, 100, hostFlag, sendsInitialValues}) {}
+    explicit Scope(int32_t hostFlag = 0, bool sendsInitialValues = true, float sampleRate = 48000)
+        : AudioRig("ZR-Scope", {sampleRate, 100, hostFlag, sendsInitialValues}) {}
 
     std::vector<SentValue> captures(const char* pin) const {
         std::vector<SentValue> all = sent(pin);
@@ -19,16 +19,18 @@ TEST(Scope, TheSecondCaptureStartsOnARiseOrAfterTheTimeout) {
         const char* what;
         Signal trigger;
         int64_t start;
+        float sampleRate = 48000;
     };
-    for (const auto& [what, trigger, start] : std::vector<Case>{
+    for (const auto& [what, trigger, start, sampleRate] : std::vector<Case>{
              {"a rise", [](int64_t i) { return i < 3456 ? -1.f : 1.f; }, 3456},
              {"0 arms", [](int64_t i) { return i == 3410 || i == 3411 ? 0.f : 1.f; }, 3412},
              {"a NaN arms", [](int64_t i) { return i == 3410 ? notANumber : 1.f; }, 3411},
              {"in the hold-off", [](int64_t i) { return i == 3298 ? 0.f : 1.f; }, 5000},
              {"never high", [](int64_t) { return 0.f; }, 5000},
+             {"half the rate", [](int64_t) { return 0.f; }, 1600 + 900 + 900, 24000},
              {"one timeout for both", [](int64_t i) { return i < 4800 ? 1.f : 0.f; }, 5000}}) {
         SCOPED_TRACE(what);
-        Scope scope;
+        Scope scope(0, true, sampleRate);
         scope.stream("Signal A", trigger);
         scope.stream("Signal B", counting);
         scope.run(7000);

@@ -57,7 +57,17 @@ struct AudioSweep : Sweep {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, AudioSweep, Sweep::modules(true), Sweep::nameOf);
+INSTANTIATE_TEST_SUITE_P(Every, AudioSweep, Sweep::modules(Sweep::isAudioSide), Sweep::nameOf);
+
+bool hasAudioOutput(const ModuleDescription& module) {
+    return std::ranges::any_of(module.pins, [](const PinDescription& pin) {
+        return pin.type == PinDataType::audio && pin.direction == PinDirection::out;
+    });
+}
+
+struct AudioOutputSweep : AudioSweep {};
+
+INSTANTIATE_TEST_SUITE_P(Every, AudioOutputSweep, Sweep::modules(hasAudioOutput), Sweep::nameOf);
 
 bool none(const PinDescription& /*pin*/) {
     return false;
@@ -100,7 +110,7 @@ TEST_P(AudioSweep, OrdinaryInputGivesFiniteOutputHonestReportsAndNoAllocation) {
     }
 }
 
-TEST_P(AudioSweep, StreamingInputGivesTheSameSamplesHoweverTheBlocksAreCut) {
+TEST_P(AudioOutputSweep, StreamingInputGivesTheSameSamplesHoweverTheBlocksAreCut) {
     const auto isRandomMode = [](const PinDescription& pin) { return pin.name == "Random"; };
     for (const float sampleRate : sampleRates) {
         const auto scriptSeed = static_cast<uint32_t>(dice.between(0, int32Max));

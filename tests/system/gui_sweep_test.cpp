@@ -70,7 +70,8 @@ struct GuiSweep : Sweep {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, GuiSweep, Sweep::modules(false), Sweep::nameOf);
+INSTANTIATE_TEST_SUITE_P(Every, GuiSweep, Sweep::modules(std::not_fn(Sweep::isAudioSide)),
+                         Sweep::nameOf);
 
 TEST_P(GuiSweep, SurvivesHostileCallsInAnyOrderAndItsReleaseAtAnyMoment) {
     for (int32_t round = 0; round < 30; ++round) {

@@ -95,10 +95,14 @@ struct Sweep : testing::TestWithParam<const ModuleDescription*> {
         return given ? static_cast<uint32_t>(std::stoul(given)) : 1;
     }
 
-    static auto modules(bool audioSide) {
+    static bool isAudioSide(const ModuleDescription& described) {
+        return described.kind == ModuleKind::Audio;
+    }
+
+    static auto modules(const std::function<bool(const ModuleDescription&)>& isWanted) {
         std::vector<const ModuleDescription*> chosen;
         for (const ModuleDescription& described : moduleDescriptions())
-            if ((described.kind == ModuleKind::Audio) == audioSide)
+            if (isWanted(described))
                 chosen.push_back(&described);
         return testing::ValuesIn(chosen);
     }

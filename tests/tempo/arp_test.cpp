@@ -111,6 +111,14 @@ TEST(Arp, KeepsTimeAtAnOrdinaryRateWithOnlyItsBuiltInSettings) {
     }
 }
 
+TEST(Arp, ItsPaceFollowsTheStepsPerBarAndEachNewTempo) {
+    HeldChord arp(8);
+    arp.set("Steps Per Bar", 8);
+    EXPECT_EQ(arp.play(4), (Steps{1, 1, 2, 2}));
+    arp.set("Tempo", 240.f);
+    EXPECT_EQ(arp.play(4), (Steps{3, 4, 5, 6}));
+}
+
 TEST(Arp, RestartsOnlyOnARiseToTenTimesTheNoteCount) {
     using Case = std::pair<Samples, bool>;
     for (const auto& [restart, restarts] : {Case{{30}, true},

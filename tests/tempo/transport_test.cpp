@@ -6,9 +6,11 @@ TEST(SongPosition, CopiesEachInputAndReportsOnlyTheOutputThatStepped) {
     AudioRig rig("Dravo-Song Position");
     rig.set("Running", true);
     rig.set("Position", 8.f, 300);
+    rig.set("Running", false, 400);
     rig.run(1024);
     EXPECT_THAT(rig.output("Tempo Out"), Each(FloatEq(12)));
-    EXPECT_THAT(rig.output("Running Out"), Each(1));
+    EXPECT_THAT(slice(rig.output("Running Out"), 0, 400), Each(1));
+    EXPECT_THAT(slice(rig.output("Running Out"), 400), Each(0));
     EXPECT_THAT(slice(rig.output("Position Out"), 0, 300), Each(0));
     EXPECT_THAT(slice(rig.output("Position Out"), 300), Each(FloatEq(0.8f)));
     EXPECT_EQ(rig.reports("Tempo Out"), (Reports{{0, true}, {0, false}}));

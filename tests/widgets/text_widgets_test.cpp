@@ -70,6 +70,7 @@ TEST_F(TextWidgets, ComposeAPrivateStyleThatTheFirstOfThemSizes) {
     const FontSettings left = textOf(*make<TextLabelWidget>("plain", false)).font;
     EXPECT_EQ(left.size, 8);
     EXPECT_EQ(left.alignment, TextAlignment::left);
+    EXPECT_EQ(left.paragraphAlignment, ParagraphAlignment::centre);
     EXPECT_EQ(left.wordWrapping, WordWrapping::none);
     const FontSettings legacy = textOf(*make<TextLabelWidget>("old", true)).font;
     EXPECT_EQ(legacy.size, 11);
@@ -136,6 +137,7 @@ TEST_F(TextWidgets, ATextEntryOnlyReportsWhatIsConfirmed) {
     EXPECT_TRUE(entry->pointerDown(0x11, {}));
     EXPECT_FALSE(entry->pointerDown(0x10, {}) || entry->pointerDown(0x01, {}));
     entry->pointerUp(0, {});
+    EXPECT_EQ(desktop->textEntry().text, "shown");
     EXPECT_EQ(desktop->textEntry().fontSize, 11);
     EXPECT_EQ(desktop->textEntry().option, 1);
     desktop->textEntry().dismiss();
