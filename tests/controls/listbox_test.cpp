@@ -124,10 +124,18 @@ TEST(Listbox, AMoveAtTheHeightOfThePressChangesNoRow) {
         list.movePointer(to);
         EXPECT_EQ(list.firstRow(), firstRow);
     }
+}
 
-    list.set("Items", u"range 21,40"); // Not even when the rows have changed since the press.
+TEST(Listbox, AMoveAtTheHeightOfThePressUndoesNoLaterLayoutOrList) {
+    List list(u"range 0,99", 100);
+    list.dragThumb(500);
+    list.press({95, 51});
+    list.arrange({100, 500});
     list.movePointer({96, 51});
-    EXPECT_EQ(list.firstRow(), "21");
+    EXPECT_EQ(list.firstRow(), "50");
+    list.set("Items", u"range 100,199");
+    list.movePointer({95, 51});
+    EXPECT_EQ(list.firstRow(), "100");
 }
 
 TEST(Listbox, ScrollsExactlyToItsLastRow) {
